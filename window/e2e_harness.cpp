@@ -7,13 +7,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <cstring>
 #include <cstdlib>
@@ -57,30 +58,109 @@ void apply_setting(std::vector<std::string>& env, const std::string& setting) {
   if (setting.find('=') != std::string::npos) env.push_back(setting);
 }
 
+// A thread of the harness's own that starts every child and lives as long as the test
+// program. A child's death signal (PR_SET_PDEATHSIG) comes when the thread that
+// started it ends, not the process, and tests start children from threads of their
+// own that end before the children do; this thread ends only with the process, when
+// the test program ends, aborts or is killed, and its children with it.
+class ChildStarter {
+ public:
+  // Never destroyed: its thread must outlive every child, until the process ends.
+  static ChildStarter& one() {
+    static ChildStarter* const starter = new ChildStarter;
+    return *starter;
+  }
+
+  // Runs `start` on the starter's thread and returns what it returned.
+  pid_t run(const std::function<pid_t()>& start) {
+    const std::lock_guard<std::mutex> one_at_a_time(caller_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    job_ = &start;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return job_ == nullptr; });
+    return started_;
+  }
+
+ private:
+  ChildStarter() { std::thread([this] { serve(); }).detach(); }
+
+  void serve() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return job_ != nullptr; });
+      started_ = (*job_)();
+      job_ = nullptr;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex caller_;  // one start at a time
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  const std::function<pid_t()>* job_ = nullptr;
+  pid_t started_ = -1;
+};
+
+// The file `name` runs from: itself when it holds a '/', else the first executable
+// file of that name in PATH's folders; empty when there is none.
+std::string program_path(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/bin:/bin";
+  for (std::size_t from = 0; from <= folders.size();) {
+    const std::size_t to = std::min(folders.find(':', from), folders.size());
+    const std::string candidate = folders.substr(from, to - from) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    from = to + 1;
+  }
+  return "";
+}
+
+// Starts `args` in `folder` (the harness's own folder when empty) with the harness's
+// environment changed by `extra_env`, standard input from /dev/null, standard error to
+// /dev/null when `quiet`, or to the file `stderr_path`. The child gets `death_signal`
+// when the test program ends. Returns its process number, or -1.
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extra_env,
-            const std::string& folder, bool quiet = false, const std::string& stderr_path = "") {
+            const std::string& folder, int death_signal, bool quiet = false, const std::string& stderr_path = "") {
+  // Everything the child needs is made here: between fork and exec a child of a
+  // process with threads may only make system calls.
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
   for (const std::string& change : extra_env) apply_setting(env, change);
+  const std::string program = program_path(args.at(0));
+  if (program.empty()) return -1;
   std::vector<char*> argv, envp;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  const int null_fd = open("/dev/null", O_RDONLY);
-  posix_spawn_file_actions_adddup2(&actions, null_fd, 0);
-  if (quiet) posix_spawn_file_actions_adddup2(&actions, null_fd, 2);
-  if (!stderr_path.empty()) {
-    posix_spawn_file_actions_addopen(&actions, 2, stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  }
-  pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
+  const int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (null_fd < 0) return -1;
+  const pid_t parent = getpid();
+  const pid_t pid = ChildStarter::one().run([&] {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    // The death signal is set at once; a test program that ended before it was set
+    // is not waited for.
+    if (prctl(PR_SET_PDEATHSIG, death_signal) != 0 || getppid() != parent) _exit(127);
+    // As from a shell: no signal blocked, SIGPIPE at its default action (a test
+    // program started with it ignored would hand that on, hiding what a run does
+    // when it writes to a display that has gone).
+    sigset_t none;
+    sigemptyset(&none);
+    if (sigprocmask(SIG_SETMASK, &none, nullptr) != 0 || signal(SIGPIPE, SIG_DFL) == SIG_ERR) _exit(127);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
+    if (dup2(null_fd, 0) < 0 || (quiet && dup2(null_fd, 2) < 0)) _exit(127);
+    if (!stderr_path.empty()) {
+      const int fd = open(stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || dup2(fd, 2) < 0) _exit(127);
+      if (fd != 2) close(fd);
+    }
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  });
   close(null_fd);
-  return rc == 0 ? pid : -1;
+  return pid;
 }
 
 // A server listens on the abstract socket name of its display number (which a client
@@ -248,7 +328,7 @@ VirtualDisplay::VirtualDisplay(LastClientLeaving last) {
     // -displayfd: the server picks a free display number and writes it to the pipe.
     std::vector<std::string> command = {"Xvfb", "-displayfd", fd, "-screen", "0", "2000x1300x24", "-nolisten", "tcp"};
     if (last == LastClientLeaving::RunsOn) command.push_back("-noreset");
-    server_ = spawn(command, {}, "", true);
+    server_ = spawn(command, {}, "", SIGTERM, true);
     close(fds[1]);
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
   }
@@ -289,6 +369,15 @@ bool holds_a_sanitizer_report(const std::string& errors) {
     if (errors.find(heading) != std::string::npos) return true;
   }
   return false;
+}
+
+std::optional<char> process_state(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  const std::string line((std::istreambuf_iterator<char>(in)), {});
+  // The state follows the command's name in parentheses, which may hold blanks.
+  const std::size_t after_name = line.rfind(") ");
+  if (after_name == std::string::npos || after_name + 2 >= line.size()) return std::nullopt;
+  return line[after_name + 2];
 }
 
 std::string binary_under_test(const std::string& built) {
@@ -342,16 +431,25 @@ ProgramRun::ProgramRun(const VirtualDisplay& display, const std::string& binary,
                        const std::vector<std::string>& environment, const std::vector<std::string>& arguments)
     : display_(display) {
   std::string pattern = (fs::temp_directory_path() / "datacard-e2e-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  if (!mkdtemp(pattern.data())) {
+    std::fprintf(stderr, "e2e: the program was not started: no temporary folder for it\n");
+    return;
+  }
   folder_ = pattern;
+  stderr_path_ = folder_ + ".stderr";
   const fs::path copy = fs::path(folder_) / "datacard";
   const std::lock_guard<std::mutex> lock(children_lock());
-  fs::copy_file(binary, copy);
-  for (const auto& [name, contents] : files) {
-    std::ofstream(fs::path(folder_) / name, std::ios::binary) << contents;
+  try {
+    fs::copy_file(binary, copy);
+    for (const auto& [name, contents] : files) {
+      std::ofstream(fs::path(folder_) / name, std::ios::binary) << contents;
+    }
+    if (setup) setup(folder_);
+  } catch (const std::exception& e) {
+    // No run: every wait of the test then fails, this line saying why.
+    std::fprintf(stderr, "e2e: the program was not started: %s\n", e.what());
+    return;
   }
-  if (setup) setup(folder_);
-  stderr_path_ = folder_ + ".stderr";
   // Started from another folder: the program must find its own. The window is asked
   // for at the screen's corner with the toolkit's -geometry option: without a window
   // manager it would be made at (-1, -1), a pixel off the screen, and moving it there
@@ -361,7 +459,7 @@ ProgramRun::ProgramRun(const VirtualDisplay& display, const std::string& binary,
   settings.insert(settings.end(), environment.begin(), environment.end());
   std::vector<std::string> command = {copy.string(), "-geometry", "+0+0"};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  pid_ = spawn(command, settings, fs::temp_directory_path().string(), false, stderr_path_);
+  pid_ = spawn(command, settings, fs::temp_directory_path().string(), SIGKILL, false, stderr_path_);
 }
 
 ProgramRun::~ProgramRun() {
@@ -373,8 +471,8 @@ ProgramRun::~ProgramRun() {
   if (!errors.empty()) std::fprintf(stderr, "[datacard's standard error]\n%s", errors.c_str());
   if (holds_a_sanitizer_report(errors)) ++sanitizer_reports;
   std::error_code ignored;
-  fs::remove_all(folder_, ignored);
-  fs::remove(stderr_path_, ignored);
+  if (!folder_.empty()) fs::remove_all(folder_, ignored);
+  if (!stderr_path_.empty()) fs::remove(stderr_path_, ignored);
 }
 
 _XDisplay* ProgramRun::x() const { return display_.connection(); }
@@ -435,6 +533,19 @@ bool ProgramRun::running() {
     return false;
   }
   return true;
+}
+
+bool ProgramRun::wait_until_stopped(milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (running() && std::chrono::steady_clock::now() < end) {
+    if (process_state(pid_) == 'T') return true;
+    nap_ms(5);
+  }
+  return false;
+}
+
+void ProgramRun::resume() {
+  if (pid_ > 0) kill(pid_, SIGCONT);
 }
 
 std::optional<int> ProgramRun::wait_for_exit(milliseconds timeout) {

@@ -9,6 +9,10 @@
 // The one observation over a stretch of time, `stays_running`, watches for an end that
 // must not come.
 //
+// The X servers and programs it starts end with the test program, also when it aborts
+// or is killed: each gets a death signal, from a thread of the harness's that lives as
+// long as the test program.
+//
 // The binary under test is the one the tests were built with, or the one named by
 // the environment variable DATACARD_E2E_BINARY (to run the tests against another
 // build).
@@ -40,6 +44,10 @@ inline constexpr milliseconds kPatience{20000};
 // The binary to test: DATACARD_E2E_BINARY when set, else `built`.
 std::string binary_under_test(const std::string& built);
 
+// The state of the process `pid` as the system shows it ('R' running, 'S' asleep,
+// 'T' stopped, 'Z' ended but not yet reaped, ...), or nothing once it is gone.
+std::optional<char> process_state(pid_t pid);
+
 // How many of the runs that have ended (ProgramRun's destructor) wrote a report of a
 // sanitizer build of the program to their standard error.
 int runs_with_sanitizer_reports();
@@ -47,7 +55,8 @@ int runs_with_sanitizer_reports();
 // program: the heading any of them prints first.
 bool holds_a_sanitizer_report(const std::string& errors);
 
-// A virtual X server (Xvfb) with a 2000 x 1300 screen on a free display number.
+// A virtual X server (Xvfb) with a 2000 x 1300 screen on a free display number. It
+// ends when the test program ends, however it ends.
 class VirtualDisplay {
  public:
   // What the server does when its last client leaves: run on (the harness stays one
@@ -133,10 +142,12 @@ class ProgramRun {
  public:
   // Copies the binary and the given files (name to contents) into a new temporary
   // folder, runs `setup` on it, and starts the binary there on the display, with
-  // `arguments` after its own -geometry. Its environment is the harness's, with
-  // DISPLAY naming the display, changed by the `environment` entries in turn:
-  // "NAME=value" sets NAME, "NAME" alone takes it away. What the program writes to
-  // standard error is kept (stderr_text) and echoed at the end.
+  // `arguments` after its own -geometry. When the folder cannot be made (no binary to
+  // copy, say), says so on the harness's standard error and starts nothing. Its
+  // environment is the harness's, with DISPLAY naming the display, changed by the
+  // `environment` entries in turn: "NAME=value" sets NAME, "NAME" alone takes it away.
+  // What the program writes to standard error is kept (stderr_text) and echoed at the
+  // end. The program is killed when the test program ends, however it ends.
   ProgramRun(const VirtualDisplay& display, const std::string& binary,
              const std::map<std::string, std::string>& files = {}, const FolderSetup& setup = {},
              const std::vector<std::string>& environment = {}, const std::vector<std::string>& arguments = {});
@@ -197,6 +208,9 @@ class ProgramRun {
   bool wait_until_reading(const std::string& path, milliseconds timeout = kPatience);
   // Waits until the program has the file `path` open.
   bool wait_until_open(const std::string& path, milliseconds timeout = kPatience);
+  // Waits until the process is stopped (by SIGSTOP, say); `resume` lets it go on.
+  bool wait_until_stopped(milliseconds timeout = kPatience);
+  void resume();
   std::string stderr_text() const;
 
  private:

@@ -5,12 +5,16 @@
 #include <X11/keysym.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +25,8 @@
 #include <vector>
 
 #include "window/e2e_harness.h"
+
+extern char** environ;
 
 namespace e2e {
 namespace {
@@ -658,6 +664,47 @@ TEST(ProgramWithoutItsDisplay, TheDisplayKilledAnyMomentOfTheStartEndsWithOneLin
   });
 }
 
+// The X server ended while the program is held just before it writes a request of
+// its start: a write to a display that has gone must come back as an error, never as
+// SIGPIPE, which would end the program with nothing said. Each run stops the program
+// at one writev (every X request goes out through one, e2e_writev_stop.cpp), ends the
+// server, and lets the program go on: exit code 1 and one line of its own.
+TEST(ProgramWithoutItsDisplay, TheDisplayEndedAsARequestOfTheStartIsWrittenEndsWithOneLineAndCode1) {
+  static const struct {
+    int write;  // the program's N-th writev
+    const char* what;
+  } cases[] = {
+      {1, "the check of the display: its connection's setup"},
+      {2, "the check: the query of an extension"},
+      {3, "the check: the longer requests enabled"},
+      {4, "the check: the resources property read"},
+      {5, "the check: the query of the keyboard extension"},
+      {6, "the check: the keyboard extension used"},
+      {7, "freeglut's connection: its setup"},
+      {10, "freeglut's connection: the resources property read"},
+      {13, "freeglut's connection: the query of GLX"},
+      {20, "freeglut's connection: the GL driver's requests"},
+  };
+  // A sanitizer build of the binary would refuse a library loaded before its own.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asan_options =
+      std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
+  for (const auto& c : cases) {
+    VirtualDisplay own;
+    ASSERT_TRUE(own.ok()) << "Xvfb did not start";
+    ProgramRun run(own, binary_under_test(DATACARD_BINARY), NO_DESIGN, {},
+                   {std::string("LD_PRELOAD=") + DATACARD_WRITEV_STOP,
+                    "DATACARD_E2E_STOP_AT_WRITEV=" + std::to_string(c.write), asan_options});
+    ASSERT_TRUE(run.wait_until_stopped()) << c.what << ": never stopped, standard error:\n" << run.stderr_text();
+    own.end_server();
+    run.resume();
+    const std::optional<int> code = run.wait_for_exit();
+    const std::string errors = run.stderr_text();
+    EXPECT_EQ(code, 1) << c.what << ", standard error:\n" << errors;
+    EXPECT_TRUE(is_one_line_of_a_lost_start(errors, own.name())) << c.what << ", standard error:\n" << errors;
+  }
+}
+
 // freeglut's own fatal error (here: -indirect asks for an indirect GL context, which
 // the virtual server does not offer) ends the start with the program's one line,
 // freeglut's reason after the display's name, and exit code 1.
@@ -757,6 +804,56 @@ TEST_F(ProgramWithoutDesignFile, TwoErrorBoxesThenTheMenu) {
   EXPECT_TRUE(run->read_screen()->contains(" Bad file name or number ")) << run->last_screen_dump();
   ASSERT_TRUE(run->answer_box("Unhandled Error #52", true)) << run->last_screen_dump();
   reach_the_menu();
+}
+
+
+// Whether the process `pid` has ended (gone, or a zombie that nobody reaps yet), within
+// the harness's patience.
+bool ends(pid_t pid) {
+  const auto end = std::chrono::steady_clock::now() + kPatience;
+  while (std::chrono::steady_clock::now() < end) {
+    const std::optional<char> state = process_state(pid);
+    if (!state || *state == 'Z') return true;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return false;
+}
+
+// A test program that aborts takes with it the X server and the program it started,
+// also when a thread of its own started them and ended before
+// (e2e_abandoning_program.cpp).
+TEST(Harness, WhatATestProgramStartedEndsWhenItAborts) {
+  int out[2];
+  ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  char* const argv[] = {const_cast<char*>(DATACARD_ABANDONING_PROGRAM), nullptr};
+  pid_t abandoning = -1;
+  const int spawned = posix_spawn(&abandoning, argv[0], &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  ASSERT_EQ(spawned, 0);
+  // One line: the children it started hold its standard output too, for as long as
+  // they run.
+  std::string said;
+  char c = 0;
+  while (said.find('\n') == std::string::npos && read(out[0], &c, 1) == 1) said += c;
+  close(out[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(abandoning, &status, 0), abandoning);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << "it said: " << said;
+  int server = 0, program = 0;
+  char folder[256] = "";
+  ASSERT_EQ(std::sscanf(said.c_str(), "%d %d %255s", &server, &program, folder), 3) << "it said: " << said;
+  // The folder and standard error file the aborted run left behind.
+  std::error_code ignored;
+  if (std::string(folder).find("/datacard-e2e-") != std::string::npos) {
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::remove(std::string(folder) + ".stderr", ignored);
+  }
+  EXPECT_TRUE(ends(server)) << "the X server " << server << " runs on";
+  EXPECT_TRUE(ends(program)) << "the program " << program << " runs on";
 }
 
 }  // namespace

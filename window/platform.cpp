@@ -145,6 +145,11 @@ struct PlatformCallbacks {
 };
 
 bool Platform::open(int& argc, char** argv, std::function<void()> lost) {
+  // A write to a display that has gone must come back as an error, which Xlib hands
+  // to the lost connection's handler (the start's one line), not as SIGPIPE, which
+  // would end the process at once with nothing said. So it is ignored before the
+  // first connection, the start's check included, and for the program's whole life.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::optional<const char*> name = requested_display(argc, argv);
   if (!name) {
     write_failure_line("datacard: -display is not followed by the name of a display\n");
@@ -200,8 +205,6 @@ bool Platform::make_window(int& argc, char** argv) {
   // A software renderer's rasterizer threads would only add wake-ups for a one-quad
   // page; the window thread draws it alone (a setting of the user's own is kept).
   setenv("LP_NUM_THREADS", "0", 0);
-  // A display that goes away is reported by Xlib, not by a signal.
-  std::signal(SIGPIPE, SIG_IGN);
   const CrashGuard guard(naming_the_display(kNotMade, ""));
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
