@@ -328,6 +328,7 @@ VirtualDisplay::VirtualDisplay(LastClientLeaving last) {
     // -displayfd: the server picks a free display number and writes it to the pipe.
     std::vector<std::string> command = {"Xvfb", "-displayfd", fd, "-screen", "0", "2000x1300x24", "-nolisten", "tcp"};
     if (last == LastClientLeaving::RunsOn) command.push_back("-noreset");
+    // SIGTERM, on which the server takes its lock file and socket away.
     server_ = spawn(command, {}, "", SIGTERM, true);
     close(fds[1]);
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -430,17 +431,13 @@ ProgramRun::ProgramRun(const VirtualDisplay& display, const std::string& binary,
                        const std::map<std::string, std::string>& files, const FolderSetup& setup,
                        const std::vector<std::string>& environment, const std::vector<std::string>& arguments)
     : display_(display) {
-  std::string pattern = (fs::temp_directory_path() / "datacard-e2e-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    std::fprintf(stderr, "e2e: the program was not started: no temporary folder for it\n");
-    return;
-  }
-  folder_ = pattern;
-  stderr_path_ = folder_ + ".stderr";
-  const fs::path copy = fs::path(folder_) / "datacard";
   const std::lock_guard<std::mutex> lock(children_lock());
   try {
-    fs::copy_file(binary, copy);
+    std::string pattern = (fs::temp_directory_path() / "datacard-e2e-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for it");
+    folder_ = pattern;
+    stderr_path_ = folder_ + ".stderr";
+    fs::copy_file(binary, fs::path(folder_) / "datacard");
     for (const auto& [name, contents] : files) {
       std::ofstream(fs::path(folder_) / name, std::ios::binary) << contents;
     }
@@ -457,8 +454,9 @@ ProgramRun::ProgramRun(const VirtualDisplay& display, const std::string& binary,
   // the screen held where the window's top row and left column now are.
   std::vector<std::string> settings = {"DISPLAY=" + display.name()};
   settings.insert(settings.end(), environment.begin(), environment.end());
-  std::vector<std::string> command = {copy.string(), "-geometry", "+0+0"};
+  std::vector<std::string> command = {(fs::path(folder_) / "datacard").string(), "-geometry", "+0+0"};
   command.insert(command.end(), arguments.begin(), arguments.end());
+  // SIGKILL, which also ends a program that a test has stopped.
   pid_ = spawn(command, settings, fs::temp_directory_path().string(), SIGKILL, false, stderr_path_);
 }
 
